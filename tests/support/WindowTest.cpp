@@ -1,0 +1,48 @@
+#include "WindowTest.h"
+
+#include "Application.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+QStringList& ErrorReports() {
+    static QStringList reports;
+    return reports;
+}
+
+QStringList& ErrorTitles() {
+    static QStringList titles;
+    return titles;
+}
+
+void WhenModal(std::function<void()> answer) { QTimer::singleShot(0, qApp, std::move(answer)); }
+
+void ClickOn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void PressOn(QWidget* widget, int button) {
+    QTest::mousePress(widget, Qt::MouseButton(button));
+    QTest::mouseRelease(widget, Qt::MouseButton(button));
+}
+
+void Pump() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+} // namespace testing_support
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("Bandix 7"));
+    app.SetErrorReporter([](const QString& title, const QString& text) {
+        testing_support::ErrorTitles().append(title);
+        testing_support::ErrorReports().append(text);
+    });
+    return RUN_ALL_TESTS();
+}
