@@ -82,6 +82,12 @@ TEST(ColourToValue, BoundsDropTheFractionInsteadOfRounding) {
     EXPECT_EQ(LowerBound(5.0f, 4700.0f), 4465.0f);
     EXPECT_EQ(UpperBound(5.0f, 4700.0f), 4935.0f);
     EXPECT_EQ(RingsToValue(4, 7, 0.1f), 4.70000028610229f);
+    // Violet and grey are the singles just above 0.1 % and 0.05 %: the spread is a hair above
+    // 1 and 5 ohms, so the lower bound drops to 998 and 9 994. A spread rounded to single on
+    // the way would give 999 and 9 995.
+    EXPECT_EQ(LowerBound(ColourToTolerance(QStringLiteral("VIOLET")), 1000.0f), 998.0f);
+    EXPECT_EQ(UpperBound(ColourToTolerance(QStringLiteral("VIOLET")), 1000.0f), 1001.0f);
+    EXPECT_EQ(LowerBound(ColourToTolerance(QStringLiteral("GRIS")), 10000.0f), 9994.0f);
 }
 
 TEST(FormatValue, DisplayEdgesForEveryTarget) {
