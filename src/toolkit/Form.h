@@ -12,6 +12,8 @@
 // No form of the program has a taskbar button or a window-switcher entry.
 #pragma once
 
+#include "Application.h"
+
 #include <QPoint>
 #include <QWidget>
 
