@@ -36,7 +36,8 @@ float UpperBound(float tolerance, float value);
 // A value scaled to ohms, kilo-ohms or mega-ohms, with the unit label that goes with it.
 struct ValueText {
     QString text;
-    QString unit; // the label of target 0 (value), 1 (lower bound) or 2 (upper bound); empty otherwise
+    // The label of target 0 (value), 1 (lower bound) or 2 (upper bound); empty for other targets.
+    QString unit;
 };
 ValueText FormatValue(int target, float value);
 
@@ -44,7 +45,8 @@ ValueText FormatValue(int target, float value);
 // no trailing zeros, the decimal separator of the user's regional settings.
 QString FloatToText(float value);
 
-// Value-to-colour derivation.
+// Value-to-colour derivation. A value text is read by characters (code points): rings 1 and 2
+// convert its first and second, ring 3 counts those after the second.
 QString FirstDigitColour(const QString& valueText);
 QString SecondDigitColour(const QString& valueText);
 QString MultiplierColour(const QString& valueText);
