@@ -27,8 +27,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::SetTitle(const QString& title) {
+    // Not Qt's application display name: Qt would append it to every window's caption.
     title_ = title;
-    setApplicationDisplayName(title);
 }
 
 void TApplication::Created(TForm* form) {

@@ -1,0 +1,52 @@
+// The main menu: the program's main window, a title strip on the left and five picture buttons.
+//
+// The buttons show the two conversion pages (modeless), the options and the credits window
+// (modal), and close this window, which ends the program. The creation handler places the title
+// strip from the window's outer height; since the frame is only known once the window manager
+// has framed the window, the strip is placed again whenever the outer size becomes known.
+#pragma once
+
+#include "Form.h"
+
+#include <functional>
+
+namespace Ui {
+class TMain;
+}
+class TExplorerButton;
+class TImage;
+
+class TMain : public TForm {
+    Q_OBJECT
+public:
+    TMain();
+    ~TMain() override;
+
+    TExplorerButton* CreditKEy;
+    TExplorerButton* CVKey;
+    TExplorerButton* VCKey;
+    TExplorerButton* OptionKey;
+    TExplorerButton* QuitKey;
+    TImage* Image1;
+
+    void FormCreate();
+    void CVKeyClick();
+    void VCKey2Click();
+    void OptionKeyClick();
+    void CreditKEyClick();
+    void QuitKeyClick();
+
+    // Runs at the end of the creation handler; empty in the program. The start-up tests make the
+    // creation fail through it, as the music start-up can.
+    static inline std::function<void()> CreationProbe;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void PlaceImage1();
+
+    Ui::TMain* ui;
+};
+
+extern TMain* Main;
