@@ -8,7 +8,6 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
 
@@ -46,11 +45,16 @@ void TSplatch::ShowAndWait() {
     }
 }
 
+void TSplatch::ReachScreen() {
+    // Lets the window system take the painted pixels now. The user's clicks and keys wait for the
+    // message loop: a click on the main menu must not reach a window that is not created yet.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool TSplatch::PaintNow() {
     statusPainted_ = false;
     repaint();
-    // Push the painted pixels to the display server now, not at the next turn of a loop.
-    QGuiApplication::sync();
+    ReachScreen();
     return statusPainted_;
 }
 
@@ -58,7 +62,7 @@ bool TSplatch::SetStatus(const QString& text) {
     Etat->setText(text);
     statusPainted_ = false;
     Etat->repaint();
-    QGuiApplication::sync();
+    ReachScreen();
     return statusPainted_;
 }
 

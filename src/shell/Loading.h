@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void ReachScreen();
+
     Ui::TSplatch* ui;
     bool statusPainted_ = false;
 };
