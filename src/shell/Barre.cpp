@@ -40,6 +40,7 @@ void TMain::FormCreate() {
 }
 
 void TMain::PlaceImage1() {
+    if (!Image1) return;
     // The strip hangs from the bottom of the outer window (caption bar and frame included), 20
     // pixels short of it. Before the window manager has framed the window, Qt knows no frame and
     // the outer height is the client height; event() places the strip again once the frame is

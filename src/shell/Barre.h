@@ -27,7 +27,7 @@ public:
     TExplorerButton* VCKey;
     TExplorerButton* OptionKey;
     TExplorerButton* QuitKey;
-    TImage* Image1;
+    TImage* Image1 = nullptr; // set once the controls exist; event() may come before
 
     void FormCreate();
     void CVKeyClick();

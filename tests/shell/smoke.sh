@@ -62,7 +62,7 @@ until_ok 10 wm_running || fail "openbox did not start"
 "$program" >"$tmp/bandix7.log" 2>&1 &
 app_pid=$!
 
-# The window whose caption is exactly $1 (xdotool matches a pattern; this compares the text).
+# The visible window whose caption is exactly $1; $2 is the pattern that xdotool searches with.
 window_named() {
     local id
     for id in $(xdotool search --onlyvisible --name "$2" 2>/dev/null); do
@@ -85,7 +85,7 @@ xprop -id "$menu" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
 
 # The buttons are 160 x 33 at left 46: C => V at top 10, Quitter at top 202.
 page_caption="[CV]  Conversion Couleur => Valeur "
-xdotool mousemove --sync --window "$menu" 126 26 click 1
+timeout 10 xdotool mousemove --sync --window "$menu" 126 26 click 1
 until_ok 10 window_named "$page_caption" "Conversion Couleur" ||
     fail "C => V did not open the colour-to-value page"
 page=$(window_named "$page_caption" "Conversion Couleur")
@@ -94,8 +94,8 @@ size=$(client_size "$page")
 
 # The page covers most of the menu: bring the menu to the front, as a click on its edge would,
 # and quit with the page still open.
-xdotool windowactivate --sync "$menu" 2>/dev/null || xdotool windowraise "$menu"
-xdotool mousemove --sync --window "$menu" 126 218 click 1
+timeout 10 xdotool windowactivate --sync "$menu" 2>/dev/null || timeout 10 xdotool windowraise "$menu"
+timeout 10 xdotool mousemove --sync --window "$menu" 126 218 click 1
 # Ended: gone, or a zombie waiting for us to collect its status.
 ended() { [ ! -e "/proc/$app_pid" ] || [ "$(awk '{print $3}' "/proc/$app_pid/stat")" = Z ]; }
 until_ok 10 ended || fail "Quitter did not end the program"
