@@ -11,6 +11,7 @@
 #include "AudioFixtures.h"
 #include "elamp.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <mpg123.h>
 
@@ -109,6 +110,7 @@ void PlayToFirstSamples(benchmark::State& state) {
     Api& api = Module();
     const std::string output = *workDir / "first.raw";
     fixtures::UseDiskAudio(output, state.range(0) != 0);
+    double longest = 0;
     for (auto _ : state) {
         elamp_decoder* decoder = api.create();
         api.open(decoder, longMp3.c_str());
@@ -122,7 +124,9 @@ void PlayToFirstSamples(benchmark::State& state) {
         api.destroy(decoder);
         if (!heard) state.SkipWithError("no sound came out");
         state.SetIterationTime(elapsed);
+        longest = std::max(longest, elapsed);
     }
+    state.counters["longest_ms"] = longest * 1000;
 }
 
 BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(5);
@@ -135,16 +139,29 @@ BENCHMARK(PlayToFirstSamples)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-// Keeps the CPU times of the two whole-file runs to print their ratio.
+// Keeps the CPU times of the two whole-file runs to print the ratio of their medians (from the
+// median aggregates when repetitions are asked for, else from the single runs).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Iteration)
+                single[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            else if (run.aggregate_name == "median")
+                median[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> cpu;
+    double Cpu(const std::string& name) const {
+        if (const auto m = median.find(name); m != median.end()) return m->second;
+        if (const auto s = single.find(name); s != single.end()) return s->second;
+        return 0;
+    }
+
+private:
+    std::map<std::string, double> single;
+    std::map<std::string, double> median;
 };
 
 } // namespace
@@ -159,11 +176,10 @@ int main(int argc, char** argv) {
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto decode = reporter.cpu.find("DecodeOnly/iterations:5/process_time");
-    const auto play = reporter.cpu.find("PlayThroughModule/iterations:5/process_time");
-    if (decode != reporter.cpu.end() && play != reporter.cpu.end())
-        std::printf("CPU time, playing through the module / decoding alone: %.2f\n",
-                    play->second / decode->second);
+    const double decode = reporter.Cpu("DecodeOnly");
+    const double play = reporter.Cpu("PlayThroughModule");
+    if (decode > 0 && play > 0)
+        std::printf("CPU time, playing through the module / decoding alone: %.2f\n", play / decode);
     benchmark::Shutdown();
     return 0;
 }

@@ -34,10 +34,17 @@ QString ModulePathIn(const QString& directory) {
 void WriteModuleFile(const QString& path) {
     const auto bytes = ProgramResource(QStringLiteral("MP3AMP"), QStringLiteral("EXEFILE"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw EModuleWriteError(path, file.errorString());
+    // Unbuffered, so that a failed write reports its own reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EModuleWriteError(path, file.errorString());
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        const QString reason = file.errorString();
+    const qint64 written = file.write(reinterpret_cast<const char*>(bytes.data()), size);
+    if (written != size) {
+        // A short write (disk full, size limit) leaves no error of its own behind.
+        const QString reason =
+            written < 0 || file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("%1 octets écrits sur %2").arg(written).arg(size);
         file.cancelWriting();
         throw EModuleWriteError(path, reason);
     }
