@@ -2,6 +2,8 @@
 
 #include "CV.h"
 #include "Controls.h"
+#include "Credit.h"
+#include "VC.h"
 #include "ui_Barre.h"
 
 TMain* Main = nullptr;
@@ -67,11 +69,15 @@ void TMain::CVKeyClick() {
     ResiPage1->Show();
 }
 
-void TMain::VCKey2Click() {}
+void TMain::VCKey2Click() {
+    ResiPage2->Show();
+}
 
 void TMain::OptionKeyClick() {}
 
-void TMain::CreditKEyClick() {}
+void TMain::CreditKEyClick() {
+    Apropos->ShowModal();
+}
 
 void TMain::QuitKeyClick() {
     Close();

@@ -3,7 +3,9 @@
 #include "Barre.h"
 #include "CV.h"
 #include "Controls.h"
+#include "Credit.h"
 #include "Info.h"
+#include "VC.h"
 #include "ui_Loading.h"
 
 #include <QDeadlineTimer>
@@ -91,8 +93,10 @@ void StartUp(const StatusPainted& painted) {
     Status(splash, QStringLiteral("Création de la page [CV]"), painted);
     Application->CreateForm(ResiPage1);
     Status(splash, QStringLiteral("Création de la page [VC]"), painted);
+    Application->CreateForm(ResiPage2);
     Status(splash, QStringLiteral("Création des options"), painted);
     Status(splash, QStringLiteral("Création des crédits"), painted);
+    Application->CreateForm(Apropos);
     Status(splash, QStringLiteral("Création de la fenetre des messages"), painted);
     Application->CreateForm(MessPage);
     Status(splash, QStringLiteral("Chargement terminer ..."), painted);
