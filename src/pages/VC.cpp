@@ -87,6 +87,9 @@ TResiPage2::TResiPage2() : ui(new Ui::TResiPage2) {
          {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11})
         label->adjustSize();
 
+    // The value list only suggests: what is typed stays as typed, without inline completion
+    // from its items.
+    ComboBox1->setCompleter(nullptr);
     // The value list starts with an empty text, the two pick-only lists with nothing chosen.
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());

@@ -145,6 +145,18 @@ TEST_F(ValueToColourPage, TabGoesThroughTheThreeListsOnly) {
     page->Close();
 }
 
+// With the focus in it, typing a prefix of a list item keeps what was typed: the list only
+// suggests, it does not complete ("5" stays "5", not "51").
+TEST_F(ValueToColourPage, TypingInTheFocusedListIsNotCompleted) {
+    page->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+    page->ComboBox1->setFocus();
+    TypeValue(QStringLiteral("5"));
+    EXPECT_EQ(page->ComboBox1->currentText(), QStringLiteral("5"));
+    EXPECT_FALSE(page->ComboBox1->lineEdit()->hasSelectedText());
+    page->Close();
+}
+
 // Every item of the two pick-only lists reaches its ring: the texts match Module's tables
 // exactly ("+/- 0.10 %" with two decimals, "+/- 0.5 %" with one).
 TEST_F(ValueToColourPage, EveryToleranceAndCoefficientItemGivesItsRing) {
