@@ -56,7 +56,9 @@ TOptPage::TOptPage() : ui(new Ui::TOptPage) {
     connect(Image1, &TImage::MouseDown, this, Handler(this, &TOptPage::Image1MouseDown));
 }
 
-TOptPage::~TOptPage() { delete ui; }
+TOptPage::~TOptPage() {
+    delete ui;
+}
 
 void TOptPage::FormActivate() {
     // The path is shown as stored: its letter case is part of the file's name.
@@ -117,6 +119,10 @@ void TOptPage::BackOptKeyClick() {
     Close();
 }
 
-void TOptPage::AnnulOptKeyClick() { Close(); }
+void TOptPage::AnnulOptKeyClick() {
+    Close();
+}
 
-void TOptPage::Image1MouseDown(Qt::MouseButton) { DragWindow(Image1); }
+void TOptPage::Image1MouseDown(Qt::MouseButton) {
+    DragWindow(Image1);
+}

@@ -3,6 +3,9 @@
 #include "CV.h"
 #include "Controls.h"
 #include "Credit.h"
+#include "MusicStart.h"
+#include "Option.h"
+#include "Player.h"
 #include "VC.h"
 #include "ui_Barre.h"
 
@@ -16,6 +19,7 @@ TMain::TMain() : ui(new Ui::TMain) {
     OptionKey = ui->OptionKey;
     QuitKey = ui->QuitKey;
     Image1 = ui->Image1;
+    PlayerMan = new TElPlayerMan(this);
 
     SetBorderStyle(bsSingle);
     SetPosition(poDesigned);
@@ -38,6 +42,7 @@ TMain::~TMain() {
 
 void TMain::FormCreate() {
     PlaceImage1();
+    PrepareMusic(PlayerMan, Player);
     if (CreationProbe) CreationProbe();
 }
 
@@ -73,7 +78,9 @@ void TMain::VCKey2Click() {
     ResiPage2->Show();
 }
 
-void TMain::OptionKeyClick() {}
+void TMain::OptionKeyClick() {
+    OptPage->ShowModal();
+}
 
 void TMain::CreditKEyClick() {
     Apropos->ShowModal();

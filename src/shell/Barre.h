@@ -13,6 +13,8 @@
 namespace Ui {
 class TMain;
 }
+class TElPlayer;
+class TElPlayerMan;
 class TExplorerButton;
 class TImage;
 
@@ -27,7 +29,9 @@ public:
     TExplorerButton* VCKey;
     TExplorerButton* OptionKey;
     TExplorerButton* QuitKey;
-    TImage* Image1 = nullptr; // set once the controls exist; event() may come before
+    TElPlayerMan* PlayerMan;     // the background music, one player item
+    TImage* Image1 = nullptr;    // set once the controls exist; event() may come before
+    TElPlayer* Player = nullptr; // item 0 of PlayerMan, taken by the music start-up
 
     void FormCreate();
     void CVKeyClick();

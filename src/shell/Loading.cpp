@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Credit.h"
 #include "Info.h"
+#include "Option.h"
 #include "VC.h"
 #include "ui_Loading.h"
 
@@ -95,6 +96,7 @@ void StartUp(const StatusPainted& painted) {
     Status(splash, QStringLiteral("Création de la page [VC]"), painted);
     Application->CreateForm(ResiPage2);
     Status(splash, QStringLiteral("Création des options"), painted);
+    Application->CreateForm(OptPage);
     Status(splash, QStringLiteral("Création des crédits"), painted);
     Application->CreateForm(Apropos);
     Status(splash, QStringLiteral("Création de la fenetre des messages"), painted);
