@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace {
@@ -86,6 +87,13 @@ void TForm::Show() {
     ShowNow();
     raise();
     activateWindow();
+    // Qt may still hold a form that was hidden as the active window when no other window took
+    // over; showing it again then brings no activation event, so the showing activates it here.
+    if (activatePending_ && (isActiveWindow() || QGuiApplication::focusWindow() == windowHandle())) {
+        activatePending_ = false;
+        lastActiveForm = this;
+        Guard([&] { emit Activate(); });
+    }
 }
 
 int TForm::ShowModal() {

@@ -174,6 +174,11 @@ TEST(Form, ActivationComesWithEachShowingAndFromOtherFormsOnly) {
     Pump();
     EXPECT_EQ(a.activations, 3);
     a.Close();
+    Pump();
+    a.Show(); // shown again with no other window in between: still a new showing
+    Pump();
+    EXPECT_EQ(a.activations, 4);
+    a.Close();
 }
 
 TEST(Form, ClosingTheMainFormEndsTheMessageLoop) {
