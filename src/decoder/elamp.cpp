@@ -219,6 +219,9 @@ ELAMP_EXPORT int elamp_play(elamp_decoder* d, long start_ms, long end_ms) {
     d->drained = false;
 
     if (!d->audioStarted) {
+        // SDL would otherwise take SIGINT and SIGTERM for an event queue nobody reads, and the
+        // program hosting the module could no longer be ended by them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return ELAMP_ERR_OUTPUT;
         d->audioStarted = true;
     }

@@ -53,6 +53,9 @@ export DISPLAY=":$(head -n1 "$tmp/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# An empty machine-wide store of our own: the machine's real preferences are never read.
+export XDG_CONFIG_DIRS="$tmp/xdg"
+mkdir "$XDG_CONFIG_DIRS"
 
 openbox >"$tmp/openbox.log" 2>&1 &
 wm_pid=$!

@@ -2,6 +2,8 @@
 
 #include "Application.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
+    // The windows read the machine-wide preferences: point them at an empty store of the test's
+    // own, never at the machine's real one.
+    QTemporaryDir store;
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, store.path());
     app.SetTitle(QStringLiteral("Bandix 7"));
     app.SetErrorReporter([](const QString& title, const QString& text) {
         testing_support::ErrorTitles().append(title);

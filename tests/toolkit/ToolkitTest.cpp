@@ -296,3 +296,14 @@ TEST(Drag, FollowsTheMouseWhenTheWindowManagerCannotMoveTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Application, QtsOwnDialogsSpeakFrenchToo) {
+    // The file dialog of the options window and the error report's button come from Qt.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QStringLiteral("&Nom de fichier :"));
+}
+
+} // namespace
