@@ -43,7 +43,6 @@ TMain::~TMain() {
 void TMain::FormCreate() {
     PlaceImage1();
     PrepareMusic(PlayerMan, Player);
-    if (CreationProbe) CreationProbe();
 }
 
 void TMain::PlaceImage1() {

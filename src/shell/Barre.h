@@ -8,7 +8,6 @@
 
 #include "Form.h"
 
-#include <functional>
 
 namespace Ui {
 class TMain;
@@ -39,10 +38,6 @@ public:
     void OptionKeyClick();
     void CreditKEyClick();
     void QuitKeyClick();
-
-    // Runs at the end of the creation handler; empty in the program. The start-up tests make the
-    // creation fail through it, as the music start-up can.
-    static inline std::function<void()> CreationProbe;
 
 protected:
     bool event(QEvent* e) override;

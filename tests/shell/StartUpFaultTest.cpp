@@ -1,14 +1,15 @@
-// An error raised while the main menu is created (as the music start-up may raise) is reported
-// once, captioned with the application title, and the start-up goes on to the end.
+// An error raised while the main menu is created is reported once, captioned with the
+// application title, and the start-up goes on to the end: here the music start-up, with the
+// music on and its file gone.
 #include "Barre.h"
 #include "CV.h"
 #include "Info.h"
 #include "Loading.h"
+#include "Module.h"
 #include "WindowTest.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 using namespace testing_support;
 
@@ -17,15 +18,12 @@ namespace {
 TEST(StartUp, AnErrorInACreationHandlerIsReportedAndTheStartUpGoesOn) {
     ErrorReports().clear();
     ErrorTitles().clear();
-    TMain::CreationProbe = [] {
-        throw std::runtime_error("Failed to load or initialize decoder module");
-    };
+    ASSERT_TRUE(WritePreference(QStringLiteral("Pathzik"), QStringLiteral("/nowhere/Gone.mp3")));
+    ASSERT_TRUE(WritePreference(QStringLiteral("Zik"), QStringLiteral("Oui")));
     QStringList painted;
     StartUp([&](const QString& text) { painted << text; });
-    TMain::CreationProbe = nullptr;
 
-    EXPECT_EQ(ErrorReports(),
-              QStringList{QStringLiteral("Failed to load or initialize decoder module.")});
+    EXPECT_EQ(ErrorReports(), QStringList{QStringLiteral("Incorrect decoder mode.")});
     EXPECT_EQ(ErrorTitles(), QStringList{QStringLiteral("Bandix 7")});
     ASSERT_NE(Main, nullptr);
     EXPECT_TRUE(Main->isVisible());
