@@ -34,15 +34,6 @@ ino_t Inode(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
-int CodeOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const TElSException& e) {
-        return e.Code();
-    }
-    return 0;
-}
-
 TEST(ModulePlace, IsBesideTheExecutableAndKeepsTheRootsSeparator) {
     EXPECT_EQ(DirectoryOf("/usr/lib/bandix7/bandix7"), "/usr/lib/bandix7");
     EXPECT_EQ(DirectoryOf("/bandix7"), "/");

@@ -3,15 +3,27 @@
 #pragma once
 
 #include "AudioFixtures.h"
+#include "Player.h"
 
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
+}
+
+// The code of the player error that the operation raises, 0 when it raises none.
+inline int CodeOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const TElSException& e) {
+        return e.Code();
+    }
+    return 0;
 }
 
 class MusicTest : public ::testing::Test {

@@ -14,15 +14,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-int CodeOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const TElSException& e) {
-        return e.Code();
-    }
-    return 0;
-}
-
 class Player : public MusicTest {
 protected:
     TElPlayer& LoadedPlayer() {
