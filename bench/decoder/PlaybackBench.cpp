@@ -9,6 +9,7 @@
 //   sample written by the disk driver; paced:1 is the driver keeping a real device's pace (as a
 //   sound card would), paced:0 the driver running as fast as it can.
 #include "AudioFixtures.h"
+#include "ModuleApi.h"
 #include "elamp.h"
 
 #include <algorithm>
@@ -29,16 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Api {
-    void* library = dlopen(ELAMP_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    template <class F> F Get(const char* name) { return reinterpret_cast<F>(dlsym(library, name)); }
-    decltype(&elamp_create) create = Get<decltype(create)>("elamp_create");
-    decltype(&elamp_destroy) destroy = Get<decltype(destroy)>("elamp_destroy");
-    decltype(&elamp_open) open = Get<decltype(open)>("elamp_open");
-    decltype(&elamp_init_stream) initStream = Get<decltype(initStream)>("elamp_init_stream");
-    decltype(&elamp_play) play = Get<decltype(play)>("elamp_play");
-    decltype(&elamp_state) state = Get<decltype(state)>("elamp_state");
-};
+using Api = ModuleApi;
 
 fixtures::TempDir* workDir = nullptr;
 std::string longMp3;

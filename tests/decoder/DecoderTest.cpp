@@ -1,6 +1,7 @@
 // The decoder module through its C interface, loaded with dlopen as the player loads it, playing
 // into SDL's disk driver; and the recogniser of MPEG audio on its own.
 #include "AudioFixtures.h"
+#include "ModuleApi.h"
 #include "MpegProbe.h"
 #include "elamp.h"
 
@@ -18,23 +19,7 @@ using fixtures::TempDir;
 
 namespace {
 
-// The module's entry points, from the built ELAMP.ESP.
-struct Api {
-    void* library = dlopen(ELAMP_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    template <class F> F Get(const char* name) { return reinterpret_cast<F>(dlsym(library, name)); }
-    decltype(&elamp_abi_version) abiVersion = Get<decltype(abiVersion)>("elamp_abi_version");
-    decltype(&elamp_create) create = Get<decltype(create)>("elamp_create");
-    decltype(&elamp_destroy) destroy = Get<decltype(destroy)>("elamp_destroy");
-    decltype(&elamp_open) open = Get<decltype(open)>("elamp_open");
-    decltype(&elamp_init_stream) initStream = Get<decltype(initStream)>("elamp_init_stream");
-    decltype(&elamp_play) play = Get<decltype(play)>("elamp_play");
-    decltype(&elamp_state) state = Get<decltype(state)>("elamp_state");
-    decltype(&elamp_stop) stop = Get<decltype(stop)>("elamp_stop");
-    decltype(&elamp_close) close = Get<decltype(close)>("elamp_close");
-    ~Api() {
-        if (library) dlclose(library);
-    }
-};
+using Api = ModuleApi;
 
 class Decoder : public ::testing::Test {
 protected:
